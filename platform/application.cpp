@@ -1,0 +1,98 @@
+#include "platform/application.h"
+
+#include "platform/call_queue.h"
+#include "platform/close_on_signal.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QToolTip>
+
+#include <cerrno>
+
+namespace {
+
+// Qt would act on options in the real command line, and the program takes none.
+int ArgumentCount = 1;
+
+void ShowBox(const TForm* owner, QMessageBox::Icon icon, const std::string& text,
+             const std::string& caption)
+{
+    QMessageBox box(icon, QString::fromStdString(caption), QString::fromStdString(text),
+                    QMessageBox::Ok, owner ? &owner->Widget() : nullptr);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+} // namespace
+
+TApplication::TApplication()
+    : FQt(std::make_unique<QApplication>(ArgumentCount, &program_invocation_name))
+{
+    Application = this;
+}
+
+TApplication::~TApplication()
+{
+    // The window waits for its threads, and one of them may be waiting for the loop.
+    if (FCalls)
+        FCalls->Close();
+    FMainForm.reset();
+    Application = nullptr;
+}
+
+void TApplication::Initialize()
+{
+    // Forms are laid out to the pixel, and another style's margins would clip their captions.
+    QApplication::setStyle("Fusion");
+    FCloseOnSignal = std::make_unique<TCloseOnSignal>();
+    FCalls = std::make_unique<TCallQueue>();
+}
+
+void TApplication::Run()
+{
+    FMainForm->Show();
+    QApplication::exec();
+}
+
+bool TApplication::Try(const std::function<void()>& action)
+{
+    try {
+        action();
+        return true;
+    } catch (const std::exception& error) {
+        ShowException(error.what());
+    } catch (...) {
+        ShowException("");
+    }
+    return false;
+}
+
+std::future<void> TApplication::Post(std::function<void()> call)
+{
+    return FCalls->Post([this, action = std::move(call)] { Try(action); });
+}
+
+void TApplication::MessageBox(const std::string& text, const std::string& caption)
+{
+    ShowBox(FMainForm.get(), QMessageBox::NoIcon, text, caption);
+}
+
+void TApplication::ShowException(const std::string& message)
+{
+    ShowBox(FMainForm.get(), QMessageBox::Critical, message, FTitle);
+}
+
+void TApplication::ActivateHint()
+{
+    // Wayland can't say what lies at a screen point, so go by the widget that the pointer entered.
+    for (QWidget* widget : QApplication::allWidgets()) {
+        if (!widget->underMouse() || widget->toolTip().isEmpty())
+            continue;
+        const QPoint pointer = QCursor::pos();
+        if (widget->rect().contains(widget->mapFromGlobal(pointer))) {
+            QToolTip::showText(pointer, widget->toolTip(), widget);
+            return;
+        }
+    }
+    QToolTip::hideText();
+}

@@ -1,0 +1,40 @@
+#include "tests/support/checks.h"
+#include "tests/support/program.h"
+
+#include <csignal>
+
+namespace {
+
+void ExpectCleanEnd(TProgram& program)
+{
+    EXPECT_EQ(program.WaitForExitCode(), 0);
+    EXPECT_EQ(program.Wire().IllegalFrames, 0);
+    EXPECT_TRUE(program.Wire().Released);
+}
+
+TEST(Program, CarriesADraggedFaderToTheWire)
+{
+    TProgram program;
+    program.StartOutput();
+
+    program.Xdotool("mousemove --window %w 98 38 click 1"); // Faders
+    program.Xdotool("mousemove --window %w 114 214 mousedown 1 mousemove --window %w 114 147");
+    EXPECT_TRUE(WaitFor([&] { return std::abs(program.Wire().Levels[2] - 128) < 10; }));
+    program.Xdotool("mousemove --window %w 114 60 mouseup 1");
+    EXPECT_TRUE(WaitFor([&] { return program.Wire().Levels == TLevels{0, 0, 255}; }));
+
+    program.CloseWindow();
+    ExpectCleanEnd(program);
+}
+
+TEST(Program, EndsOnASignalAsOnClosing)
+{
+    for (const int signal : {SIGINT, SIGTERM}) {
+        TProgram program;
+        program.StartOutput();
+        kill(program.Pid(), signal);
+        ExpectCleanEnd(program);
+    }
+}
+
+} // namespace

@@ -1,0 +1,39 @@
+#include "output/t_dmx_sender.h"
+#include "tests/support/checks.h"
+#include "tests/support/open_device.h"
+
+using namespace std::chrono_literals;
+
+namespace {
+
+TEST(Sender, PausesForTheRateAndIgnoresRatesOutOfRange)
+{
+    const struct {
+        std::vector<int> Rates;
+        std::chrono::milliseconds Period;
+    } cases[] = {{{}, 50ms}, {{25}, 40ms}, {{10, 0, -1, 45, 1000}, 100ms}};
+
+    for (const auto& row : cases) {
+        const auto device = OpenDevice({.BufferSize = 512});
+        TDmxSender sender(*device);
+        for (const int rate : row.Rates)
+            sender.SetFrameRate(rate);
+        const TTime start = std::chrono::steady_clock::now();
+        sender.Resume();
+        EXPECT_GE(WaitForFrames(5)[4].Start - start, 4 * row.Period);
+    }
+}
+
+TEST(Sender, StoppedBeforeItsFirstFrameSendsNone)
+{
+    auto device = OpenDevice();
+    {
+        TDmxSender sender(*device);
+        sender.Terminate();
+        sender.Resume();
+    }
+    device.reset();
+    EXPECT_THAT(chip::TakeFrames(), testing::IsEmpty());
+}
+
+} // namespace

@@ -1,0 +1,45 @@
+#include "tests/support/checks.h"
+
+#include <QSlider>
+#include <QTest>
+#include <QToolTip>
+
+namespace {
+
+using TrackBar = DeskTest;
+
+TEST_F(TrackBar, ReportsRealChangesAndAllOfTheOperatorsScrolls)
+{
+    TTrackBar& bar = *Main->TimeFader;
+    auto& slider = Find<QSlider>("TimeFader");
+    std::vector<int> reported;
+    bar.OnChange = [&](TControl*) { reported.push_back(bar.Position()); };
+
+    for (const int position : {25, 99, 31, -5})
+        bar.SetPosition(position);
+    QTest::keyClick(&slider, Qt::Key_Up); // It is at the top already.
+    QTest::keyClick(&slider, Qt::Key_Down);
+    QTest::mouseClick(&slider, Qt::LeftButton, {}, {10, 140}); // A page down.
+
+    EXPECT_THAT(reported, testing::ElementsAre(30, 0, 0, 1, 3));
+}
+
+TEST_F(TrackBar, ShowsItsHintAtOnceOnlyUnderThePointer)
+{
+    const QPoint point = Find("FaderA3").mapTo(&Window(), QPoint(10, 70));
+    QCursor::setPos(Window().mapToGlobal(point));
+    ASSERT_TRUE(WaitFor([] { return Find("FaderA3").underMouse(); }));
+
+    Set("FaderA3", 42);
+    EXPECT_EQ(QToolTip::text(), "42");
+    Set("FaderA3", 43);
+    Set("FaderA4", 99);
+    EXPECT_EQ(QToolTip::text(), "43");
+
+    QCursor::setPos(Window().mapToGlobal(QPoint(400, 10)));
+    ASSERT_TRUE(WaitFor([] { return !QToolTip::isVisible(); }));
+    Set("FaderA3", 44);
+    EXPECT_FALSE(QToolTip::isVisible());
+}
+
+} // namespace
