@@ -4,6 +4,7 @@
 
 #include <pthread.h>
 #include <sched.h>
+#include <sys/prctl.h>
 
 namespace {
 
@@ -13,7 +14,9 @@ void AskForRealTime()
 {
     sched_param parameters{};
     parameters.sched_priority = sched_get_priority_min(SCHED_FIFO);
-    pthread_setschedparam(pthread_self(), SCHED_FIFO, &parameters);
+    // An ordinary thread's sleeps may be stretched by 50 µs each; that much we can always turn off.
+    if (pthread_setschedparam(pthread_self(), SCHED_FIFO, &parameters) != 0)
+        prctl(PR_SET_TIMERSLACK, 1UL);
 }
 
 } // namespace

@@ -27,11 +27,13 @@ TEST(Program, CarriesADraggedFaderToTheWire)
     ExpectCleanEnd(program);
 }
 
-TEST(Program, EndsOnASignalAsOnClosing)
+TEST(Program, EndsOnASignalAsOnClosingEvenInMidFade)
 {
     for (const int signal : {SIGINT, SIGTERM}) {
         TProgram program;
         program.StartOutput();
+        program.Xdotool("key shift+1 End");
+        ASSERT_TRUE(WaitFor([&] { return program.Wire().Levels[0] % 255 != 0; }));
         kill(program.Pid(), signal);
         ExpectCleanEnd(program);
     }

@@ -5,6 +5,7 @@
 #include <QSlider>
 
 #include <numeric>
+#include <thread>
 
 using namespace std::chrono_literals;
 using testing::ElementsAre;
@@ -144,12 +145,16 @@ TEST_F(CutAndFade, AFadeThatCannotStartShowsTheErrorAndMovesNothing)
 
 TEST_F(CutAndFade, ClosingLetsGoOfAFadeThatWaitsForTheWindow)
 {
-    Set("TimeFader", 0);
+    // With its second look at the clock the fade is bound for its first step. No event is handled
+    // from here on, so the window never answers.
+    const int readings = TTestClock::Readings();
     Click("BAutoB");
-    ASSERT_TRUE(WaitFor([] { return Position() > 0; }));
-    Close();
+    while (TTestClock::Readings() < readings + 2)
+        std::this_thread::yield();
+
+    App.reset();
     EXPECT_TRUE(Released(1));
-    EXPECT_LT(Moves.back(), 255);
+    EXPECT_THAT(Moves, testing::IsEmpty());
 }
 
 } // namespace

@@ -10,7 +10,7 @@ namespace {
 constexpr TTime kRealTime{};
 
 std::atomic<TTime> FrozenAt = kRealTime;
-std::atomic<int> Readings;
+std::atomic<int> ReadingCount;
 
 } // namespace
 
@@ -18,7 +18,7 @@ std::atomic<int> Readings;
 TTime PerformanceCounter()
 {
     const TTime frozen = FrozenAt;
-    ++Readings;
+    ++ReadingCount;
     return frozen == kRealTime ? std::chrono::steady_clock::now() : frozen;
 }
 
@@ -37,7 +37,12 @@ void TTestClock::Set(std::chrono::duration<double> time)
     FrozenAt = FStart + std::chrono::duration_cast<TTime::duration>(time);
 }
 
+int TTestClock::Readings()
+{
+    return ReadingCount;
+}
+
 bool TTestClock::WaitForIdleReader()
 {
-    return WaitFor([enough = Readings + 5] { return Readings >= enough; });
+    return WaitFor([enough = Readings() + 5] { return Readings() >= enough; });
 }

@@ -11,6 +11,9 @@ public:
     /// Counted from construction.
     void Set(std::chrono::duration<double> time);
 
+    /// How often the clock has been read, standing still or not.
+    static int Readings();
+
     /// Handles events until the clock has been read often enough to show that its reader waits.
     [[nodiscard]] static bool WaitForIdleReader();
 
