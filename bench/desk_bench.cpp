@@ -60,7 +60,8 @@ void Response(benchmark::State& state)
         times.push_back(MillisecondsSince(start));
         QCoreApplication::processEvents();
     }
-    state.counters["key or fader to slot buffer, 99th percentile (ms)"] = Percentile99(times);
+    state.counters["key or fader to slot buffer, 99th percentile (goal: 1 ms)"] =
+        Percentile99(times);
 }
 
 void Fade(benchmark::State& state)
@@ -81,9 +82,9 @@ void Fade(benchmark::State& state)
         loop.exec();
     }
     const std::span steps(lateness);
-    state.counters["5-second fade: lateness of steps, 99th percentile (ms)"] =
+    state.counters["5-second fade: lateness of steps, 99th percentile (goal: 3 ms)"] =
         Percentile99(lateness);
-    state.counters["5-second fade: drift from first to last 50 steps (ms)"] =
+    state.counters["5-second fade: drift from first to last 50 steps (goal: 0 ms)"] =
         Mean(steps.last(50)) - Mean(steps.first(50));
 }
 

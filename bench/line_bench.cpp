@@ -62,9 +62,10 @@ void Line(benchmark::State& state, bool busy)
 
     const std::string setting = std::string(busy ? "every core busy" : "idle machine") +
                                 (chip::Status().WrittenInRealTime ? ", real time: " : ": ");
-    state.counters[setting + "illegal frames"] = illegal;
-    state.counters[setting + "rate off the rate set, worst (%)"] = 100 * worstError;
-    state.counters[setting + "top rate, of the line's limit (%)"] = 100 * topRate / kLineLimit;
+    state.counters[setting + "illegal frames (goal: 0)"] = illegal;
+    state.counters[setting + "worst error of the rate (goal: 5 %)"] = 100 * worstError;
+    state.counters[setting + "top rate, of the line's limit (goal: 95 %)"] =
+        100 * topRate / kLineLimit;
 }
 
 BENCHMARK_CAPTURE(Line, Idle, false)->Iterations(1);

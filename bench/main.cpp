@@ -18,7 +18,7 @@ class TTableReporter final : public benchmark::BenchmarkReporter {
     {
         for (const Run& run : runs) {
             for (const auto& [figure, counter] : run.counters)
-                GetOutputStream() << std::left << std::setw(72) << figure << std::setprecision(4)
+                GetOutputStream() << std::left << std::setw(74) << figure << std::setprecision(4)
                                   << counter.value << std::endl;
         }
     }

@@ -60,9 +60,10 @@ void Processor(benchmark::State& state)
 {
     TProgram program;
     while (state.KeepRunning()) {
-        state.counters["processor, idle (% of a core)"] = ProcessorPercent(program);
+        state.counters["processor, idle (goal: 0.5 % of a core)"] = ProcessorPercent(program);
         SendAtTopRate(program);
-        state.counters["processor, sending at 44 (% of a core)"] = ProcessorPercent(program);
+        state.counters["processor, sending at 44 (goal: 3 % of a core)"] =
+            ProcessorPercent(program);
     }
 }
 
@@ -71,10 +72,10 @@ void Memory(benchmark::State& state)
     TProgram program;
     SendAtTopRate(program);
     Churn(program);
-    state.counters["resident memory (MiB)"] = ResidentMiB(program);
+    state.counters["resident memory (goal: 60 MiB)"] = ResidentMiB(program);
     while (state.KeepRunning())
         Churn(program);
-    state.counters["resident memory after 10,000 more fades, 1,000 Stop and Send (MiB)"] =
+    state.counters["resident memory after 10,000 fades, 1,000 Stop and Send (goal: level)"] =
         ResidentMiB(program);
 }
 

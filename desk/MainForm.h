@@ -101,13 +101,14 @@ private:
     TPerChannel<TShape> FIndicators{}; ///< The `Tag` of each holds the channel's level.
     TPerChannel<TSpeedButton> FChannelButtons{};
 
-    std::unique_ptr<TTimerThread> FAutoFade; ///< The only fade that may still move the crossfader.
-    std::vector<std::unique_ptr<TTimerThread>> FStoppedFades; ///< Told to end, and about to.
-
     bool FSending = false;
     bool FConnected = false;
+
+    // Closing releases these from the last to the first: the fades, the sender, then the device.
     std::unique_ptr<TSerialDevice> FDevice;
-    std::unique_ptr<TDmxSender> FSender; ///< After the device, so that it ends before that closes.
+    std::unique_ptr<TDmxSender> FSender;
+    std::vector<std::unique_ptr<TTimerThread>> FStoppedFades; ///< Told to end, and about to.
+    std::unique_ptr<TTimerThread> FAutoFade; ///< The only fade that may still move the crossfader.
 };
 
 /// The one window, once the application has built it.

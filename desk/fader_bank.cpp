@@ -55,6 +55,5 @@ void TMain::AddChannelButton(int channel)
 void TMain::AddIndicator(int channel)
 {
     Add(FIndicators[channel], "Indicator" + std::to_string(channel), PanelFaders,
-        {ColumnLeft(channel), kSceneBTop + kFaderHeight + 4, kSquareSize, kSquareSize},
-        TColor{0, 0, 0});
+        {ColumnLeft(channel), kSceneBTop + kFaderHeight + 4, kSquareSize, kSquareSize});
 }

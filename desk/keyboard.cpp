@@ -20,7 +20,7 @@ void RaiseBy(TTrackBar& fader, int amount)
 
 } // namespace
 
-// The desk's keys go no further: a focused master would answer End by dropping to zero.
+// The desk's keys go no further: a focused master would answer Home by dropping to zero.
 void TMain::FormKeyDown(TControl* /*Sender*/, TKey& Key, TShiftState Shift)
 {
     if (HandleFixedKey(Key) || HandleChannelKey(Key, Shift))

@@ -21,8 +21,7 @@ bool SetDmxLineState(TSerialDevice& device)
         return false;
     line->BaudRate = 250'000;
     line->ByteSize = 8;
-    line->Parity = TParity::None;
-    line->StopBits = TStopBits::Two;
+    line->StopBits = 2;
     return device.SetLineState(*line);
 }
 

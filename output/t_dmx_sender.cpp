@@ -10,11 +10,10 @@ TDmxSender::~TDmxSender()
     TerminateAndWait();
 }
 
-// The device sees to it that the calls of a frame take 20 ms.
 void TDmxSender::SetFrameRate(int fps)
 {
     if (fps >= 1 && fps <= 44)
-        FFrameDelay = 1000 / fps - 20;
+        FFrameDelay = 1000 / fps - static_cast<int>(TSerialDevice::kFrameCallsTime.count());
 }
 
 // Failures go unreported and end nothing: the next frame is the retry.

@@ -20,6 +20,8 @@ void ShowBox(const TForm* owner, QMessageBox::Icon icon, const std::string& text
     QMessageBox box(icon, QString::fromStdString(caption), QString::fromStdString(text),
                     QMessageBox::Ok, owner ? &owner->Widget() : nullptr);
     box.setTextFormat(Qt::PlainText);
+    // Around a short text, the box would be too narrow for its title bar to show the caption.
+    box.setStyleSheet("#qt_msgbox_label { min-width: 240px; }");
     box.exec();
 }
 
@@ -85,12 +87,10 @@ void TApplication::ShowException(const std::string& message)
 void TApplication::ActivateHint()
 {
     // Wayland can't say what lies at a screen point, so go by the widget that the pointer entered.
+    // During a drag that stays the dragged one, however far the hand strays.
     for (QWidget* widget : QApplication::allWidgets()) {
-        if (!widget->underMouse() || widget->toolTip().isEmpty())
-            continue;
-        const QPoint pointer = QCursor::pos();
-        if (widget->rect().contains(widget->mapFromGlobal(pointer))) {
-            QToolTip::showText(pointer, widget->toolTip(), widget);
+        if (widget->underMouse() && !widget->toolTip().isEmpty()) {
+            QToolTip::showText(QCursor::pos(), widget->toolTip(), widget);
             return;
         }
     }

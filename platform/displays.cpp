@@ -8,6 +8,8 @@
 
 namespace {
 
+constexpr TColor kBlack{0, 0, 0};
+
 void SetPaletteColor(QWidget& widget, QPalette::ColorRole role, TColor color)
 {
     QPalette palette = widget.palette();
@@ -48,6 +50,7 @@ void TLabel::Centre()
 TEdit::TEdit(TControl* parent) : TControl(new QLineEdit(&parent->Widget()))
 {
     As<QLineEdit>().setReadOnly(true);
+    Widget().setContextMenuPolicy(Qt::NoContextMenu); // An open menu would take all the keys.
 }
 
 void TEdit::SetText(const std::string& text)
@@ -55,12 +58,12 @@ void TEdit::SetText(const std::string& text)
     As<QLineEdit>().setText(QString::fromStdString(text));
 }
 
-TShape::TShape(TControl* parent, TColor color) : TControl(new QFrame(&parent->Widget()))
+TShape::TShape(TControl* parent) : TControl(new QFrame(&parent->Widget()))
 {
     As<QFrame>().setFrameStyle(QFrame::Box);
     Widget().setAutoFillBackground(true);
-    SetPaletteColor(Widget(), QPalette::WindowText, {0, 0, 0});
-    SetColor(color);
+    SetPaletteColor(Widget(), QPalette::WindowText, kBlack);
+    SetColor(kBlack);
 }
 
 void TShape::SetColor(TColor color)

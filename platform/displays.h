@@ -22,10 +22,10 @@ public:
     void SetText(const std::string& text);
 };
 
-/// A filled rectangle with a black outline.
+/// A filled rectangle, black at first, with a black outline.
 class TShape : public TControl {
 public:
-    TShape(TControl* parent, TColor color);
+    explicit TShape(TControl* parent);
 
     void SetColor(TColor color);
 };

@@ -23,7 +23,7 @@ void TForm::Show()
     FilterEvents<QKeyEvent>(*FWindow->windowHandle(), QEvent::KeyPress, [this](const auto& event) {
         TKey key = VirtualKey(event);
         if (key == 0 || !OnKeyDown)
-            return false;
+            return IsKeypadNumber(event); // To a focused fader, Shift and 7 would read as Home.
         const TShiftState shift{.Shift = event.modifiers().testFlag(Qt::ShiftModifier)};
         Application->Try([&] { OnKeyDown(this, key, shift); });
         return key == 0;

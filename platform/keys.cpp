@@ -10,13 +10,16 @@
 namespace {
 
 constexpr quint32 kNumLockMask = 0x10;
+constexpr quint32 kFirstKeypadSymbol = 0xFF80;
+constexpr quint32 kLastKeypadSymbol = 0xFFBD;
+
 constexpr quint32 kPlaceOfM = 58;
+constexpr quint32 kPlaceOfComma = 59;
 constexpr quint32 kPlaceOfKeypad8 = 80;
 constexpr quint32 kPlaceOfKeypad2 = 88;
-constexpr quint32 kPlaceOfComma = 59;
 constexpr quint32 kPlaceBesideLeftShift = 94;
 
-/// Part of a row of the US keyboard.
+/// A run of keys in one row of the US keyboard.
 struct TRow {
     quint32 FirstPlace;
     std::string_view Keys;
@@ -37,11 +40,12 @@ bool IsDigit(int symbol)
     return symbol >= Qt::Key_0 && symbol <= Qt::Key_9;
 }
 
-// Shift turns the keypad's digits into cursor keys, so Num Lock decides and not the symbol alone.
-bool IsKeypadNumber(const QKeyEvent& event)
+// On Wayland, Qt 6.4 leaves the keypad's modifier out, and only the key symbol tells.
+bool IsOnKeypad(const QKeyEvent& event)
 {
-    return event.modifiers().testFlag(Qt::KeypadModifier) &&
-           ((event.nativeModifiers() & kNumLockMask) != 0 || event.key() < Qt::Key_Escape);
+    const quint32 symbol = event.nativeVirtualKey();
+    return event.modifiers().testFlag(Qt::KeypadModifier) ||
+           (symbol >= kFirstKeypadSymbol && symbol <= kLastKeypadSymbol);
 }
 
 TKey KeypadKey(const QKeyEvent& event)
@@ -107,6 +111,12 @@ TKey CharacterKey(const QKeyEvent& event)
 }
 
 } // namespace
+
+bool IsKeypadNumber(const QKeyEvent& event)
+{
+    return IsOnKeypad(event) &&
+           ((event.nativeModifiers() & kNumLockMask) != 0 || event.key() < Qt::Key_Escape);
+}
 
 TKey VirtualKey(const QKeyEvent& event)
 {

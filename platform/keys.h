@@ -27,5 +27,9 @@ struct TShiftState {
 
 using TKeyEvent = std::function<void(TControl* Sender, TKey& Key, TShiftState Shift)>;
 
+/// Whether the key is on the keypad and that is set to numbers, even if Shift makes Qt report a
+/// cursor key.
+bool IsKeypadNumber(const QKeyEvent& event);
+
 /// 0 for a key that has no code here.
 TKey VirtualKey(const QKeyEvent& event);

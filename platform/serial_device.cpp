@@ -14,9 +14,6 @@ namespace {
 constexpr auto kBreakTime = 92us;
 constexpr auto kMarkTime = 12us;
 
-// What the sender's pause allows for the calls of one frame.
-constexpr auto kFrameCallsTime = 20ms;
-
 // Over four frames' time, yet short enough for the window to wait out a few on a stalled chip.
 constexpr auto kTimeout = 100ms;
 constexpr auto kPollInterval = 100us;
@@ -44,8 +41,7 @@ std::optional<std::string> DescribeFirst(ftdi_context* context, const TDeviceLis
 
 std::chrono::nanoseconds ByteTime(const TLineState& state)
 {
-    const int bits = 1 + state.ByteSize + (state.Parity == TParity::None ? 0 : 1) +
-                     (state.StopBits == TStopBits::One ? 1 : 2);
+    const int bits = 1 + state.ByteSize + state.StopBits;
     return std::chrono::nanoseconds(1s) * bits / state.BaudRate;
 }
 
@@ -166,10 +162,8 @@ std::optional<std::uint16_t> TSerialDevice::ModemStatus()
 // The break shares its request with the byte format, which therefore goes out again each time.
 bool TSerialDevice::SendFormat(const TLineState& state, bool inBreak)
 {
-    constexpr std::array parities{NONE, ODD, EVEN};
     return ftdi_set_line_property2(FContext.get(), static_cast<ftdi_bits_type>(state.ByteSize),
-                                   state.StopBits == TStopBits::One ? STOP_BIT_1 : STOP_BIT_2,
-                                   parities.at(static_cast<std::size_t>(state.Parity)),
+                                   state.StopBits == 1 ? STOP_BIT_1 : STOP_BIT_2, NONE,
                                    inBreak ? BREAK_ON : BREAK_OFF) == 0;
 }
 

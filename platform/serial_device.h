@@ -9,14 +9,10 @@
 
 struct ftdi_context;
 
-enum class TParity { None, Odd, Even };
-enum class TStopBits { One, Two };
-
 struct TLineState {
     int BaudRate = 9600;
     int ByteSize = 8;
-    TParity Parity = TParity::None;
-    TStopBits StopBits = TStopBits::One;
+    int StopBits = 1;
 };
 
 /// An open FTDI serial chip that sends frames, each a break followed by writes.
@@ -26,6 +22,9 @@ struct TLineState {
 /// chip that has stalled or gone. For use by one thread at a time.
 class TSerialDevice {
 public:
+    /// From a frame's break to the return of the write that fills it, whatever the chip buffers.
+    static constexpr std::chrono::milliseconds kFrameCallsTime{20};
+
     /// Of the first chip attached. Nothing if there is none, or if we may not ask it.
     static std::optional<std::string> FirstDescription();
 
@@ -38,7 +37,7 @@ public:
     /// Nothing if the chip doesn't answer.
     std::optional<TLineState> LineState();
 
-    /// Also makes the line raw: no flow control, no error character, RTS off.
+    /// Also makes the line raw: no parity, no flow control, no error character, RTS off.
     bool SetLineState(const TLineState& state);
 
     void Purge();
@@ -47,8 +46,6 @@ public:
     /// Begins a frame, once the bytes of the last one have left the chip.
     void SetBreak();
     void ClearBreak();
-
-    /// The write that fills the frame returns 20 ms after its start, whatever the chip buffers.
     void Write(std::span<const std::uint8_t> bytes);
 
 private:

@@ -1,9 +1,27 @@
 #include "platform/track_bar.h"
 
+#include <QMouseEvent>
 #include <QSlider>
 
+namespace {
+
+class TSlider final : public QSlider {
+public:
+    using QSlider::QSlider;
+
+private:
+    // With the middle button the thumb would leap to the pointer, and a wheel is easily pressed.
+    void mousePressEvent(QMouseEvent* event) override
+    {
+        if (event->button() == Qt::LeftButton)
+            QSlider::mousePressEvent(event);
+    }
+};
+
+} // namespace
+
 TTrackBar::TTrackBar(TControl* parent, TOrientation orientation, const TScale& scale)
-    : TControl(new QSlider(&parent->Widget())), FMin(scale.Min), FMax(scale.Max),
+    : TControl(new TSlider(&parent->Widget())), FMin(scale.Min), FMax(scale.Max),
       FPosition(scale.Position)
 {
     auto* slider = &As<QSlider>();

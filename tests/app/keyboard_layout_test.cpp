@@ -67,9 +67,12 @@ TEST_P(KeyboardLayout, OtherKeysLeaveTheLevelsAlone)
     for (const int place : GetParam().Raise)
         Type(QString::number(place));
 
+    // The Faders tab, then the master's thumb: with the focus, it would act on a stray key.
+    Program.Xdotool("mousemove --window %w 98 38 click 1 mousemove --window %w 808 187 click 1");
+
     Type("67 68 69 70 71 72 73 74 75 76 95 96"); // F1 to F12
-    // The keypad's digits and its point. With Shift, its 2, 1 and 3 read as Down, End, Page Down.
-    Type("Num_Lock 79 80 81 83 84 85 87 88 89 90 91 Shift_L+88 Shift_L+87 Shift_L+89");
+    // The keypad's digits and its point. With Shift they read as Down, End, Page Down and Home.
+    Type("Num_Lock 79 80 81 83 84 85 87 88 89 90 91 Shift_L+88 Shift_L+87 Shift_L+89 Shift_L+79");
     Type(GetParam().Strangers);
 
     Type("10"); // Seen on the wire, this shows that all before it has been handled.

@@ -27,6 +27,26 @@ TEST(Program, CarriesADraggedFaderToTheWire)
     ExpectCleanEnd(program);
 }
 
+TEST(Program, AnswersTheShowKeysWhateverWasClicked)
+{
+    TProgram program;
+    program.StartOutput();
+    program.Xdotool("mousemove --window %w 98 38 click 1");   // Faders
+    program.Xdotool("mousemove --window %w 808 320 click 2"); // The wheel, at the master's foot
+    program.Xdotool("mousemove --window %w 808 430 click 3"); // The master's read-out
+
+    for (const auto& step : {std::pair{"shift+1", 255},
+                             {"Down", 245},
+                             {"BackSpace", 0},
+                             {"BackSpace", 245},
+                             {"Next", 0},
+                             {"Prior", 245},
+                             {"Up", 255}}) {
+        program.Xdotool(QString("key ") + step.first);
+        ASSERT_TRUE(WaitFor([&] { return program.Wire().Levels[0] == step.second; })) << step.first;
+    }
+}
+
 TEST(Program, EndsOnASignalAsOnClosingEvenInMidFade)
 {
     for (const int signal : {SIGINT, SIGTERM}) {

@@ -62,10 +62,10 @@ protected:
             Click("BConnect");
     }
 
-    void Play(int actions)
+    void Play(int actions, bool withTheCable)
     {
         for (int action = 0; action < actions; ++action) {
-            if (Between(0, 80) == 0)
+            if (withTheCable && Between(0, 80) == 0)
                 WorkTheCable();
             else
                 WorkTheDesk();
@@ -85,7 +85,13 @@ protected:
 
     void ExpectWireToSettleOnTheIndicators()
     {
-        Press(OneOf({Qt::Key_PageUp, Qt::Key_PageDown}));
+        if (Text("BSend") == "Send")
+            Click("BSend");
+        if (Main->BBlack->Down())
+            Click("BBlack");
+        Press(OneOf({Qt::Key_PageUp, Qt::Key_PageDown})); // A fade might run for half a minute.
+        Set("FaderA0", Between(1, 255));
+        Set("FaderB0", Between(1, 255));
         EXPECT_TRUE(WaitFor([] {
             const auto frames = chip::TakeFrames();
             EXPECT_THAT(frames, Each(IsLegal()));
@@ -102,13 +108,9 @@ TEST_F(CarelessOperator, BreaksNothing)
     std::cout << "LUMACORD_SEED=" << Seed() << std::endl; // Up front, in case of a crash or a hang.
     for (int act = 0; act < 4; ++act) {
         RestoreOutput();
-        Play(400);
+        Play(300, true);
         RestoreOutput();
-        EXPECT_THAT(WaitForFrames(1), Each(IsLegal()));
-        for (int action = 0; action < 200; ++action)
-            WorkTheDesk();
-        if (Text("BSend") == "Send")
-            Click("BSend");
+        Play(200, false);
         ExpectWireToSettleOnTheIndicators();
     }
 

@@ -3,6 +3,8 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QKeyEvent>
+#include <QWindow>
 
 namespace {
 
@@ -57,14 +59,38 @@ TEST_F(Keyboard, FixedKeysDoTheirJobAndNothingToTheFocusedFader)
     }
 }
 
-TEST_F(Keyboard, BackspaceTogglesTheBlackout)
+TEST_F(Keyboard, BackspaceTogglesTheBlackoutOnEachPressAndRepeat)
 {
     SetScene("FaderA", kLook);
     Press(Qt::Key_Backspace);
     EXPECT_TRUE(Find<QAbstractButton>("BBlack").isChecked());
     EXPECT_EQ(Levels(), kDark);
-    Press(Qt::Key_Backspace);
+
+    QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Backspace, {}, {}, true);
+    QApplication::sendEvent(Window().windowHandle(), &repeat);
     EXPECT_EQ(Levels(), kLook);
+}
+
+TEST_F(Keyboard, KeypadEightSetsTheFadeTimeHoweverItIsReported)
+{
+    constexpr quint32 place = 80;
+    constexpr quint32 numLock = 0x10;
+    const struct {
+        const char* Name;
+        Qt::Key Key;
+        Qt::KeyboardModifiers Modifiers;
+        quint32 Symbol;
+    } cases[] = {
+        {"X11, with Shift", Qt::Key_Up, Qt::ShiftModifier | Qt::KeypadModifier, 0xFF97},
+        {"Wayland", Qt::Key_8, Qt::NoModifier, 0xFFB8},
+        {"Wayland, with Shift", Qt::Key_Up, Qt::ShiftModifier, 0xFF97},
+    };
+    for (const auto& row : cases) {
+        Set("TimeFader", 5);
+        QKeyEvent press(QEvent::KeyPress, row.Key, row.Modifiers, place, row.Symbol, numLock);
+        QApplication::sendEvent(Window().windowHandle(), &press);
+        EXPECT_EQ(Text("ETime"), "6 sec") << row.Name;
+    }
 }
 
 TEST_F(Keyboard, OtherKeysReachTheFocusedControl)

@@ -17,6 +17,12 @@ protected:
         EXPECT_EQ(chip::Status().OpenHandles, 0);
     }
 
+    /// By the chip's own books, which a busy machine can't inflate.
+    static std::chrono::microseconds TimeSpentOnUsb()
+    {
+        return chip::Status().TimedOut + chip::Status().Transfers * chip::TSetup().RoundTrip;
+    }
+
     static void ExpectOutputToWork()
     {
         SetScene("FaderA", kLook);
@@ -115,12 +121,17 @@ TEST_F(DeviceLink, ADeadInterfaceHoldsNothingUpAndComesBackOnReconnecting)
         const int transfers = chip::Status().Transfers;
         ASSERT_TRUE(WaitFor([&] { return chip::Status().Transfers > transfers + 7; }));
 
-        const auto timedOut = chip::Status().TimedOut;
+        const auto before = TimeSpentOnUsb();
         Click("BConnect");
-        EXPECT_LE(chip::Status().TimedOut - timedOut, 1s);
+        EXPECT_LE(TimeSpentOnUsb() - before, 1s);
         ExpectNotConnected();
     }
     ExpectOutputToWork();
+
+    chip::SetFault(TFault::Stalled);
+    const auto before = TimeSpentOnUsb();
+    Close();
+    EXPECT_LE(TimeSpentOnUsb() - before, 1s);
     EXPECT_THAT(Boxes, testing::IsEmpty());
 }
 

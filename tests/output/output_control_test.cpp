@@ -18,15 +18,6 @@ protected:
         SetScene("FaderA", kLook);
         Click("BConnect");
     }
-
-    /// Whether some frame begins at a distance from the one before that `fits`.
-    static bool WaitForPeriod(const std::function<bool(TTime::duration)>& fits)
-    {
-        return WaitFor([&] {
-            const auto frames = WaitForFrames(2);
-            return fits(frames[1].Start - frames[0].Start);
-        });
-    }
 };
 
 TEST_F(OutputControl, TheWireCarriesTheLevelsFromTheFirstFrameOn)
@@ -75,8 +66,12 @@ TEST_F(OutputControl, TheRateHoldsFromSendAndFollowsItsBar)
     Click("BSend");
     EXPECT_GE(WaitForFrames(3)[2].Start - start, 200ms);
 
-    Set("TBFrameRate", 44);
-    EXPECT_TRUE(WaitForPeriod([](auto period) { return period < 50ms; }));
+    // A busy machine may delay many frames, but not every one.
+    Set("TBFrameRate", 25);
+    EXPECT_TRUE(WaitFor([] {
+        const auto frames = WaitForFrames(2);
+        return frames[1].Start - frames[0].Start < 42ms;
+    }));
 }
 
 TEST_F(OutputControl, TheSenderRunsInRealTimeWhereThatIsAllowed)

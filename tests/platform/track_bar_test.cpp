@@ -1,6 +1,7 @@
 #include "tests/support/checks.h"
 
 #include <QSlider>
+#include <QTabBar>
 #include <QTest>
 #include <QToolTip>
 
@@ -40,6 +41,19 @@ TEST_F(TrackBar, ShowsItsHintAtOnceOnlyUnderThePointer)
     ASSERT_TRUE(WaitFor([] { return !QToolTip::isVisible(); }));
     Set("FaderA3", 44);
     EXPECT_FALSE(QToolTip::isVisible());
+}
+
+TEST_F(TrackBar, ItsHintFollowsADragEvenWhenTheHandStrays)
+{
+    Window().findChild<QTabBar*>()->setCurrentIndex(0);
+    const QPoint thumb = Find("TBFrameRate").mapTo(&Window(), QPoint(67, 9));
+    QCursor::setPos(Window().mapToGlobal(thumb));
+    ASSERT_TRUE(WaitFor([] { return Find("TBFrameRate").underMouse(); }));
+    QTest::mousePress(Window().windowHandle(), Qt::LeftButton, {}, thumb);
+    EXPECT_EQ(QToolTip::text(), "25");
+    QTest::mouseMove(Window().windowHandle(), thumb + QPoint(150, 30));
+    EXPECT_EQ(QToolTip::text(), "44");
+    QTest::mouseRelease(Window().windowHandle(), Qt::LeftButton, {}, thumb);
 }
 
 } // namespace

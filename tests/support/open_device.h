@@ -10,7 +10,7 @@ inline std::unique_ptr<TSerialDevice> OpenDevice(const chip::TSetup& setup = {})
 {
     chip::Reset(setup);
     auto device = TSerialDevice::Open(setup.Description);
-    if (!device || !device->SetLineState({250'000, 8, TParity::None, TStopBits::Two}))
+    if (!device || !device->SetLineState({.BaudRate = 250'000, .StopBits = 2}))
         throw std::runtime_error("The chip did not open");
     return device;
 }
