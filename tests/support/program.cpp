@@ -2,6 +2,8 @@
 
 #include "tests/support/wait.h"
 
+#include <QFileInfo>
+
 #include <sys/prctl.h>
 #include <xcb/xcb.h>
 
@@ -43,10 +45,11 @@ TProgram::TProgram(const QString& keyboardLayout)
         if (name.startsWith("QT_") || name.startsWith("XDG_"))
             FEnvironment.remove(name);
     }
+    const QFileInfo chip(LUMACORD_CHIP); // LD_PRELOAD can't hold a path with a space in it.
     Start(FProgram, "env",
           {"QT_QPA_PLATFORM=xcb", "XDG_RUNTIME_DIR=" + FFolder.path(),
            "DBUS_SESSION_BUS_ADDRESS=disabled:", "LUMACORD_CHIP_LOG=" + FFolder.filePath("wire"),
-           "LD_PRELOAD=" + QString(LUMACORD_CHIP), LUMACORD_PROGRAM});
+           "LD_LIBRARY_PATH=" + chip.path(), "LD_PRELOAD=" + chip.fileName(), LUMACORD_PROGRAM});
 
     FWindow = Xdotool("search --sync --onlyvisible --name ^Lumacord.v");
     Xdotool("windowfocus --sync %w");
