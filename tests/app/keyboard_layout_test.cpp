@@ -67,8 +67,8 @@ TEST_P(KeyboardLayout, OtherKeysLeaveTheLevelsAlone)
     for (const int place : GetParam().Raise)
         Type(QString::number(place));
 
-    // The Faders tab, then the master's thumb: with the focus, it would act on a stray key.
-    Program.Xdotool("mousemove --window %w 98 38 click 1 mousemove --window %w 808 187 click 1");
+    Program.ShowFadersTab();
+    Program.Click(808, 187); // The master's thumb: with the focus, it would act on a stray key.
 
     Type("67 68 69 70 71 72 73 74 75 76 95 96"); // F1 to F12
     // The keypad's digits and its point. With Shift they read as Down, End, Page Down and Home.

@@ -17,7 +17,7 @@ TEST(Program, CarriesADraggedFaderToTheWire)
     TProgram program;
     program.StartOutput();
 
-    program.Xdotool("mousemove --window %w 98 38 click 1"); // Faders
+    program.ShowFadersTab();
     program.Xdotool("mousemove --window %w 114 214 mousedown 1 mousemove --window %w 114 147");
     EXPECT_TRUE(WaitFor([&] { return std::abs(program.Wire().Levels[2] - 128) < 10; }));
     program.Xdotool("mousemove --window %w 114 60 mouseup 1");
@@ -31,9 +31,9 @@ TEST(Program, AnswersTheShowKeysWhateverWasClicked)
 {
     TProgram program;
     program.StartOutput();
-    program.Xdotool("mousemove --window %w 98 38 click 1");   // Faders
-    program.Xdotool("mousemove --window %w 808 320 click 2"); // The wheel, at the master's foot
-    program.Xdotool("mousemove --window %w 808 430 click 3"); // The master's read-out
+    program.ShowFadersTab();
+    program.Click(808, 320, 2); // The wheel, at the master's foot
+    program.Click(808, 430, 3); // The master's read-out
 
     for (const auto& step : {std::pair{"shift+1", 255},
                              {"Down", 245},

@@ -7,7 +7,15 @@
 
 namespace {
 
-using TrackBar = DeskTest;
+class TrackBar : public DeskTest {
+protected:
+    /// Whether the pointer has arrived on the control, at this point of the window.
+    static bool PointAt(const std::string& control, QPoint point)
+    {
+        QCursor::setPos(Window().mapToGlobal(point));
+        return WaitFor([&] { return Find(control).underMouse(); });
+    }
+};
 
 TEST_F(TrackBar, ReportsRealChangesAndAllOfTheOperatorsScrolls)
 {
@@ -28,8 +36,7 @@ TEST_F(TrackBar, ReportsRealChangesAndAllOfTheOperatorsScrolls)
 TEST_F(TrackBar, ShowsItsHintAtOnceOnlyUnderThePointer)
 {
     const QPoint point = Find("FaderA3").mapTo(&Window(), QPoint(10, 70));
-    QCursor::setPos(Window().mapToGlobal(point));
-    ASSERT_TRUE(WaitFor([] { return Find("FaderA3").underMouse(); }));
+    ASSERT_TRUE(PointAt("FaderA3", point));
 
     Set("FaderA3", 42);
     EXPECT_EQ(QToolTip::text(), "42");
@@ -47,8 +54,7 @@ TEST_F(TrackBar, ItsHintFollowsADragEvenWhenTheHandStrays)
 {
     Window().findChild<QTabBar*>()->setCurrentIndex(0);
     const QPoint thumb = Find("TBFrameRate").mapTo(&Window(), QPoint(67, 9));
-    QCursor::setPos(Window().mapToGlobal(thumb));
-    ASSERT_TRUE(WaitFor([] { return Find("TBFrameRate").underMouse(); }));
+    ASSERT_TRUE(PointAt("TBFrameRate", thumb));
     QTest::mousePress(Window().windowHandle(), Qt::LeftButton, {}, thumb);
     EXPECT_EQ(QToolTip::text(), "25");
     QTest::mouseMove(Window().windowHandle(), thumb + QPoint(150, 30));

@@ -87,11 +87,21 @@ QString TProgram::Xdotool(const QString& words)
     return Run("xdotool", QString(words).replace("%w", FWindow).split(' '));
 }
 
+void TProgram::Click(int x, int y, int button)
+{
+    Xdotool(QString("mousemove --window %w %1 %2 click %3").arg(x).arg(y).arg(button));
+}
+
+void TProgram::ShowFadersTab()
+{
+    Click(98, 38);
+}
+
 void TProgram::StartOutput()
 {
-    Xdotool("mousemove --window %w 35 38 click 1");  // Settings
-    Xdotool("mousemove --window %w 57 81 click 1");  // Connect
-    Xdotool("mousemove --window %w 137 81 click 1"); // Send, which waits in line for Connect
+    Click(35, 38);  // Settings
+    Click(57, 81);  // Connect
+    Click(137, 81); // Send, which waits in line for Connect
     Require(WaitFor([this] { return Wire().LegalFrames > 0; }), "No frame was sent");
 }
 

@@ -17,6 +17,10 @@ public:
     /// Runs xdotool with these words; "%w" stands for the window.
     QString Xdotool(const QString& words);
 
+    /// At a point of the window. Button 1 is the left one, 2 the middle, 3 the right.
+    void Click(int x, int y, int button = 1);
+    void ShowFadersTab();
+
     /// Clicks Connect and Send, and waits for the first frame. The Settings tab stays in front.
     void StartOutput();
 
