@@ -4,6 +4,16 @@
 #include <QRadioButton>
 #include <QToolButton>
 
+namespace {
+
+// The style only shades a button that is down, which nobody sees at a glance.
+constexpr auto kLitWhileDown = R"(
+    QToolButton:checked { color: white; background: #d00000;
+                          border: 1px solid #600000; border-radius: 3px; }
+)";
+
+} // namespace
+
 TButtonControl::TButtonControl(QAbstractButton* button, const std::string& caption)
     : TControl(button)
 {
@@ -35,7 +45,11 @@ TSpeedButton::TSpeedButton(TControl* parent, const std::string& caption, TSpeedB
     auto& button = As<QToolButton>();
     button.setFocusPolicy(Qt::NoFocus);
     button.setAutoRaise(kind == TSpeedButtonKind::Flat);
-    button.setCheckable(kind == TSpeedButtonKind::Latching);
+    if (kind == TSpeedButtonKind::Latching) {
+        button.setCheckable(true);
+        button.setStyleSheet(kLitWhileDown);
+        button.setFont(parent->Widget().font()); // The style sheet has cut it off from that.
+    }
 }
 
 bool TSpeedButton::Down() const

@@ -26,7 +26,7 @@ public:
 
 enum class TSpeedButtonKind {
     Flat,    ///< Shows its frame only under the pointer.
-    Latching ///< Each click toggles `Down`, ahead of `OnClick`.
+    Latching ///< Each click toggles `Down`, ahead of `OnClick`. It is red while down.
 };
 
 /// A button that never takes the focus.

@@ -55,6 +55,15 @@ TEST_F(Mixing, BlackoutHoldsEveryLevelAtZeroUntilReleased)
     EXPECT_EQ(Levels(), kLook);
 }
 
+TEST_F(Mixing, BlackIsRedWhileItIsDown)
+{
+    for (const bool down : {true, false}) {
+        Press(Qt::Key_Backspace);
+        const QColor face = ColorAt("BBlack", {20, 4});
+        EXPECT_EQ(face.red() - face.green() > 150, down);
+    }
+}
+
 TEST_F(Mixing, ReadOutsAndHintsFollowTheirFaders)
 {
     for (const auto& [value, text] :

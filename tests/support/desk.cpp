@@ -90,6 +90,11 @@ TLevels TDesk::Levels()
     return levels;
 }
 
+QColor TDesk::ColorAt(const std::string& control, QPoint point)
+{
+    return Window().grab().toImage().pixelColor(Find(control).mapTo(&Window(), point));
+}
+
 void TDesk::Close()
 {
     QTimer::singleShot(0, &Window(), &QWidget::close);

@@ -48,6 +48,9 @@ public:
     /// The greys of the indicators.
     static TLevels Levels();
 
+    /// The colour that the window shows at this point of the control.
+    static QColor ColorAt(const std::string& control, QPoint point);
+
     /// Closes the window from within the event loop, and ends the program as `WinMain` does.
     void Close();
 
