@@ -17,7 +17,7 @@ constexpr std::uint8_t MixLevel(int a, int b, int crossFade, int master)
 void ShowValueAsHint(TTrackBar& fader)
 {
     fader.SetHint(std::to_string(FaderValue(fader)));
-    TApplication::ActivateHint();
+    Application->ActivateHint();
 }
 
 } // namespace

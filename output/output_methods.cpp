@@ -103,7 +103,7 @@ void TMain::StopOutput()
 void TMain::TBFrameRateChange(TControl* /*Sender*/)
 {
     TBFrameRate->SetHint(std::to_string(TBFrameRate->Position()));
-    TApplication::ActivateHint();
+    Application->ActivateHint();
     if (FSending)
         FSender->SetFrameRate(TBFrameRate->Position());
 }

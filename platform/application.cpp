@@ -2,10 +2,10 @@
 
 #include "platform/call_queue.h"
 #include "platform/close_on_signal.h"
+#include "platform/hint.h"
 
 #include <QApplication>
 #include <QMessageBox>
-#include <QToolTip>
 
 #include <cerrno>
 
@@ -86,13 +86,6 @@ void TApplication::ShowException(const std::string& message)
 
 void TApplication::ActivateHint()
 {
-    // Wayland can't say what lies at a screen point, so go by the widget that the pointer entered.
-    // During a drag that stays the dragged one, however far the hand strays.
-    for (QWidget* widget : QApplication::allWidgets()) {
-        if (widget->underMouse() && !widget->toolTip().isEmpty()) {
-            QToolTip::showText(QCursor::pos(), widget->toolTip(), widget);
-            return;
-        }
-    }
-    QToolTip::hideText();
+    if (FMainForm)
+        FMainForm->Hint().Activate();
 }

@@ -46,7 +46,7 @@ public:
     void MessageBox(const std::string& text, const std::string& caption);
 
     /// Shows the hint of the control under the pointer at once; without one, takes the hint down.
-    static void ActivateHint();
+    void ActivateHint();
 
 private:
     void ShowException(const std::string& message);

@@ -9,10 +9,19 @@ namespace {
 
 std::atomic<const TWakeup*> SignalWakeup;
 
+bool IsIgnored(int signal)
+{
+    struct sigaction action = {};
+    sigaction(signal, nullptr, &action);
+    return action.sa_handler == SIG_IGN;
+}
+
 void HandleSignalsWith(void (*handler)(int))
 {
     std::signal(SIGINT, handler);
     std::signal(SIGTERM, handler);
+    if (!IsIgnored(SIGHUP)) // Under nohup, the show is meant to outlive the terminal.
+        std::signal(SIGHUP, handler);
 }
 
 } // namespace

@@ -2,7 +2,7 @@
 
 #include "platform/wakeup.h"
 
-/// While it lives, SIGINT and SIGTERM close the windows as the operator would.
+/// While it lives, SIGINT, SIGTERM and SIGHUP close the windows as the operator would.
 class TCloseOnSignal {
 public:
     TCloseOnSignal();

@@ -2,13 +2,14 @@
 
 #include "platform/application.h"
 #include "platform/event_filter.h"
+#include "platform/hint.h"
 
 #include <QKeyEvent>
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
 
-TForm::TForm() : TControl(new QWidget), FWindow(&Widget()) {}
+TForm::TForm() : TControl(new QWidget), FWindow(&Widget()), FHint(new THint(&Widget())) {}
 
 TForm::~TForm() = default;
 

@@ -6,6 +6,8 @@
 #include <memory>
 #include <vector>
 
+class THint;
+
 /// A window, and the owner of every control in it.
 class TForm : public TControl {
 public:
@@ -13,6 +15,9 @@ public:
 
     /// Shows the window in the middle of the screen.
     void Show();
+
+    /// For the application object alone.
+    THint& Hint() const { return *FHint; }
 
 protected:
     TForm();
@@ -41,4 +46,5 @@ private:
 
     std::vector<std::unique_ptr<TControl>> FControls;
     std::unique_ptr<QWidget> FWindow;
+    THint* FHint;
 };

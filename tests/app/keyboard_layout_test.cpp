@@ -49,7 +49,7 @@ protected:
         }
     }
 
-    TProgram Program{GetParam().Name};
+    TProgram Program{{.KeyboardLayout = GetParam().Name}};
 };
 
 TEST_P(KeyboardLayout, EveryChannelKeyWorksWithShiftAndCapsLock)

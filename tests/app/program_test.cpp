@@ -12,6 +12,11 @@ void ExpectCleanEnd(TProgram& program)
     EXPECT_TRUE(program.Wire().Released);
 }
 
+bool ChannelOneReaches(TProgram& program, int level)
+{
+    return WaitFor([&] { return program.Wire().Levels[0] == level; });
+}
+
 TEST(Program, CarriesADraggedFaderToTheWire)
 {
     TProgram program;
@@ -43,19 +48,56 @@ TEST(Program, AnswersTheShowKeysWhateverWasClicked)
                              {"Prior", 245},
                              {"Up", 255}}) {
         program.Xdotool(QString("key ") + step.first);
-        ASSERT_TRUE(WaitFor([&] { return program.Wire().Levels[0] == step.second; })) << step.first;
+        ASSERT_TRUE(ChannelOneReaches(program, step.second)) << step.first;
+    }
+}
+
+TEST(Program, LosesNothingToAHint)
+{
+    TProgram program;
+    program.StartOutput();
+    program.ShowFadersTab();
+    program.Xdotool("key shift+1 key --repeat 9 Down"); // Lowers the thumb to where a hint can lie.
+
+    // The key brings up the master's hint, and the pointer then leaps to where that lies.
+    const struct {
+        const char* Name;
+        int X, Y;
+        const char* Action;
+        int LevelBefore, LevelAfter;
+    } cases[] = {
+        {"a drag", 798, 214, "mousedown 1 mousemove_relative 0 -90 mouseup 1", 155, 255},
+        {"a wheel step", 798, 250, "click 4", 245, 247},
+        {"a click on Black", 798, 316, "click 1", 237, 0},
+    };
+    for (const auto& row : cases) {
+        program.Xdotool(QString("mousemove --window %w %1 %2 key Down").arg(row.X).arg(row.Y));
+        ASSERT_TRUE(ChannelOneReaches(program, row.LevelBefore)) << row.Name;
+        program.Xdotool(QString("mousemove_relative 10 26 ") + row.Action);
+        ASSERT_TRUE(ChannelOneReaches(program, row.LevelAfter)) << row.Name;
     }
 }
 
 TEST(Program, EndsOnASignalAsOnClosingEvenInMidFade)
 {
-    for (const int signal : {SIGINT, SIGTERM}) {
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
         TProgram program;
         program.StartOutput();
         program.Xdotool("key shift+1 End");
         ASSERT_TRUE(WaitFor([&] { return program.Wire().Levels[0] % 255 != 0; }));
         kill(program.Pid(), signal);
         ExpectCleanEnd(program);
+    }
+}
+
+TEST(Program, OutlivesItsTerminalUnderNohup)
+{
+    TProgram program({.IgnoringHangUp = true});
+    program.StartOutput();
+    kill(program.Pid(), SIGHUP);
+    for (const int level : {10, 20}) { // The first key might yet overtake the signal.
+        program.Xdotool("key 1");
+        ASSERT_TRUE(ChannelOneReaches(program, level));
     }
 }
 

@@ -3,7 +3,6 @@
 #include <QSlider>
 #include <QTabBar>
 #include <QTest>
-#include <QToolTip>
 
 namespace {
 
@@ -15,6 +14,9 @@ protected:
         QCursor::setPos(Window().mapToGlobal(point));
         return WaitFor([&] { return Find(control).underMouse(); });
     }
+
+    /// Empty while no hint is up.
+    static std::string HintShown() { return Find("Hint").isVisible() ? Text("Hint") : ""; }
 };
 
 TEST_F(TrackBar, ReportsRealChangesAndAllOfTheOperatorsScrolls)
@@ -39,15 +41,41 @@ TEST_F(TrackBar, ShowsItsHintAtOnceOnlyUnderThePointer)
     ASSERT_TRUE(PointAt("FaderA3", point));
 
     Set("FaderA3", 42);
-    EXPECT_EQ(QToolTip::text(), "42");
+    EXPECT_EQ(HintShown(), "42");
     Set("FaderA3", 43);
     Set("FaderA4", 99);
-    EXPECT_EQ(QToolTip::text(), "43");
+    EXPECT_EQ(HintShown(), "43");
 
     QCursor::setPos(Window().mapToGlobal(QPoint(400, 10)));
-    ASSERT_TRUE(WaitFor([] { return !QToolTip::isVisible(); }));
+    ASSERT_TRUE(WaitFor([] { return HintShown().empty(); }));
     Set("FaderA3", 44);
-    EXPECT_FALSE(QToolTip::isVisible());
+    EXPECT_EQ(HintShown(), "");
+}
+
+TEST_F(TrackBar, ShowsItsHintWhenThePointerRests)
+{
+    ASSERT_TRUE(PointAt("MasterFader", {808, 250}));
+    QTest::mouseMove(Window().windowHandle(), {808, 251});
+    ASSERT_TRUE(WaitFor([] { return HintShown() == "255"; }));
+    EXPECT_EQ(Window().childAt(Find("Hint").geometry().center()), &Find("MasterFader"));
+}
+
+TEST_F(TrackBar, ItsHintStaysWholeAndBesideThePointerAtTheWindowsEdges)
+{
+    Window().resize(352, 473);
+    const QPoint thumb = Find("MasterFader").mapTo(&Window(), QPoint(12, 7));
+    ASSERT_TRUE(PointAt("MasterFader", thumb));
+    QTest::mousePress(Window().windowHandle(), Qt::LeftButton, {}, thumb);
+
+    const QWidget& hint = Find("Hint");
+    for (const QPoint point : {QPoint(0, 0), {351, 0}, {351, 200}, {351, 472}, {0, 460}}) {
+        SCOPED_TRACE(testing::Message() << point.x() << ", " << point.y());
+        QCursor::setPos(Window().mapToGlobal(point));
+        ASSERT_TRUE(WaitFor([&] { return (hint.pos() - point).manhattanLength() < 60; }));
+        EXPECT_EQ(hint.visibleRegion(), QRect({}, hint.sizeHint()));
+        EXPECT_FALSE(hint.geometry().intersects({point, QSize(12, 19)})) << "Under the arrow";
+    }
+    QTest::mouseRelease(Window().windowHandle(), Qt::LeftButton, {}, thumb);
 }
 
 TEST_F(TrackBar, ItsHintFollowsADragEvenWhenTheHandStrays)
@@ -56,9 +84,9 @@ TEST_F(TrackBar, ItsHintFollowsADragEvenWhenTheHandStrays)
     const QPoint thumb = Find("TBFrameRate").mapTo(&Window(), QPoint(67, 9));
     ASSERT_TRUE(PointAt("TBFrameRate", thumb));
     QTest::mousePress(Window().windowHandle(), Qt::LeftButton, {}, thumb);
-    EXPECT_EQ(QToolTip::text(), "25");
+    EXPECT_EQ(HintShown(), "25");
     QTest::mouseMove(Window().windowHandle(), thumb + QPoint(150, 30));
-    EXPECT_EQ(QToolTip::text(), "44");
+    EXPECT_EQ(HintShown(), "44");
     QTest::mouseRelease(Window().windowHandle(), Qt::LeftButton, {}, thumb);
 }
 

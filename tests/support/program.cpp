@@ -31,14 +31,14 @@ xcb_atom_t Atom(xcb_connection_t* x, std::string_view name)
 
 } // namespace
 
-TProgram::TProgram(const QString& keyboardLayout)
+TProgram::TProgram(const TLaunch& launch)
 {
     // Without -r, a key would begin to repeat whenever the machine held up its release.
     Start(FServer, "Xvfb", {"-displayfd", "1", "-screen", "0", "1024x768x24", "-noreset", "-r"});
     while (!FServer.canReadLine())
         Require(FServer.waitForReadyRead(kPatienceMs), "Xvfb did not start");
     FEnvironment.insert("DISPLAY", ":" + FServer.readLine().trimmed());
-    Run("setxkbmap", {keyboardLayout});
+    Run("setxkbmap", {launch.KeyboardLayout});
 
     // Nothing of the developer's own desktop may reach the program.
     for (const QString& name : FEnvironment.keys()) {
@@ -47,7 +47,8 @@ TProgram::TProgram(const QString& keyboardLayout)
     }
     const QFileInfo chip(LUMACORD_CHIP); // LD_PRELOAD can't hold a path with a space in it.
     Start(FProgram, "env",
-          {"QT_QPA_PLATFORM=xcb", "XDG_RUNTIME_DIR=" + FFolder.path(),
+          {launch.IgnoringHangUp ? "--ignore-signal=HUP" : "--default-signal=HUP",
+           "QT_QPA_PLATFORM=xcb", "XDG_RUNTIME_DIR=" + FFolder.path(),
            "DBUS_SESSION_BUS_ADDRESS=disabled:", "LUMACORD_CHIP_LOG=" + FFolder.filePath("wire"),
            "LD_LIBRARY_PATH=" + chip.path(), "LD_PRELOAD=" + chip.fileName(), LUMACORD_PROGRAM});
 

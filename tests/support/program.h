@@ -7,11 +7,16 @@
 
 #include <fstream>
 
+struct TLaunch {
+    QString KeyboardLayout = "us";
+    bool IgnoringHangUp = false; ///< As under `nohup`.
+};
+
 /// The built program on an X server of its own, with the simulated chip preloaded, worked with a
 /// real pointer and real keys. What goes wrong on the way is thrown.
 class TProgram {
 public:
-    explicit TProgram(const QString& keyboardLayout = "us");
+    explicit TProgram(const TLaunch& launch = {});
     ~TProgram();
 
     /// Runs xdotool with these words; "%w" stands for the window.
