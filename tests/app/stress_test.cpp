@@ -32,26 +32,32 @@ protected:
         const int channel = Between(0, 15);
         switch (Between(0, 7)) {
         case 0:
-            return Press(OneOf({Qt::Key_Home, Qt::Key_End, Qt::Key_PageUp, Qt::Key_PageDown,
-                                Qt::Key_Up, Qt::Key_Down, Qt::Key_Backspace}));
+            Press(OneOf({Qt::Key_Home, Qt::Key_End, Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Up,
+                         Qt::Key_Down, Qt::Key_Backspace}));
+            break;
         case 1:
-            return Press(
-                static_cast<Qt::Key>(OneOf({"12345678ASDFGHJK", "QWERTYUIZXCVBNM,"})[channel]),
-                channel % 3 == 0 ? Qt::ShiftModifier : Qt::NoModifier);
+            Press(static_cast<Qt::Key>(OneOf({"12345678ASDFGHJK", "QWERTYUIZXCVBNM,"})[channel]),
+                  channel % 3 == 0 ? Qt::ShiftModifier : Qt::NoModifier);
+            break;
         case 2:
-            return Set(OneOf({"CrossFader", "MasterFader"}), channel * 17);
+            Set(OneOf({"CrossFader", "MasterFader"}), channel * 17);
+            break;
         case 3:
-            return Set("TimeFader", OneOf({0, 0, 1, 30}));
+            Set("TimeFader", OneOf({0, 0, 1, 30}));
+            break;
         case 4:
-            return Set("TBFrameRate", OneOf({10, 25, 43, 44, 44}));
+            Set("TBFrameRate", OneOf({10, 25, 43, 44, 44}));
+            break;
         case 5:
-            return Click("ChannelButton" + std::to_string(channel));
+            Click("ChannelButton" + std::to_string(channel));
+            break;
         case 6:
-            return Click(OneOf({"BAutoA", "BAutoB", "BHardA", "BHardB", "BCopyA", "BCopyB",
-                                "BBlack", "RBFCActive", "RBFCInactive", "BSend"}));
+            Click(OneOf({"BAutoA", "BAutoB", "BHardA", "BHardB", "BCopyA", "BCopyB", "BBlack",
+                         "RBFCActive", "RBFCInactive", "BSend"}));
+            break;
         default:
             const std::string fader = OneOf({"FaderA", "FaderB"}) + std::to_string(channel);
-            return Set(fader, Between(0, 255));
+            Set(fader, Between(0, 255));
         }
     }
 

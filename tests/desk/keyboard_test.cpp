@@ -110,7 +110,7 @@ TEST_F(Keyboard, OtherKeysReachTheFocusedControl)
 TEST_F(Keyboard, IsDeafWhileABoxIsUp)
 {
     BoxCloser.WhileBoxIsUp = [] { Press(Qt::Key_1); };
-    App->MessageBox("No device", "Error");
+    Application->MessageBox("No device", "Error");
     EXPECT_EQ(Levels(), kDark);
     Press(Qt::Key_1);
     EXPECT_EQ(Levels(), TLevels{10});

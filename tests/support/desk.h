@@ -29,11 +29,11 @@ public:
     static QWidget& Window() { return Main->Widget(); }
 
     template <class Widget = QWidget>
-    static Widget& Find(const std::string& name)
+    static Widget& Find(std::string_view name)
     {
-        if (auto* widget = Window().findChild<Widget*>(QString::fromStdString(name)))
+        if (auto* widget = Window().findChild<Widget*>(QString::fromUtf8(name)))
             return *widget;
-        throw std::runtime_error("No control is named " + name);
+        throw std::runtime_error("No control is named " + std::string(name));
     }
 
     static void Set(const std::string& fader, int value);
