@@ -3,6 +3,7 @@
 #include "platform/call_queue.h"
 #include "platform/close_on_signal.h"
 #include "platform/hint.h"
+#include "platform/look.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -44,8 +45,7 @@ TApplication::~TApplication()
 
 void TApplication::Initialize()
 {
-    // Forms are laid out to the pixel, and another style's margins would clip their captions.
-    QApplication::setStyle("Fusion");
+    SetLook();
     FCloseOnSignal = std::make_unique<TCloseOnSignal>();
     FCalls = std::make_unique<TCallQueue>();
 }

@@ -1,6 +1,7 @@
 #include "tests/support/checks.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSlider>
@@ -20,6 +21,7 @@ TEST_F(MainWindow, OpensDarkOnSceneAWithOutputOff)
 {
     EXPECT_EQ(Window().windowTitle().toStdString(), "Lumacord v" LUMACORD_VERSION);
     EXPECT_EQ(Text("LAppName"), "Lumacord v" LUMACORD_VERSION);
+    EXPECT_EQ(Window().windowIcon().pixmap(64).toImage().pixel(24, 32), qRgb(0x1b, 0x21, 0x50));
     EXPECT_TRUE(Find("TabFaders1").isVisible());
     EXPECT_FALSE(Find("TabSettings").isVisible());
 
@@ -81,6 +83,18 @@ TEST_F(MainWindow, ClipsNoCaption)
         const int room = (widget->geometry() & widget->parentWidget()->rect()).width() - frame;
         EXPECT_LE(widget->fontMetrics().horizontalAdvance(text), room) << text.toStdString();
     }
+}
+
+TEST(Theme, ChangesNothingInTheWindow)
+{
+    const auto pictureUnder = [](const QPalette& theme) {
+        TApplication application;
+        QApplication::setPalette(theme);
+        application.Initialize();
+        application.CreateForm(Main);
+        return TDesk::Window().grab().toImage();
+    };
+    EXPECT_TRUE(pictureUnder(Qt::black) == pictureUnder(Qt::white));
 }
 
 } // namespace
