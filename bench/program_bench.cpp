@@ -61,6 +61,9 @@ void Processor(benchmark::State& state)
     TProgram program;
     while (state.KeepRunning()) {
         state.counters["processor, idle (goal: 0.5 % of a core)"] = ProcessorPercent(program);
+        program.Xdotool("key End sleep 6 key Prior");
+        state.counters["processor, idle after a fade (goal: 0.5 % of a core)"] =
+            ProcessorPercent(program);
         SendAtTopRate(program);
         state.counters["processor, sending at 44 (goal: 3 % of a core)"] =
             ProcessorPercent(program);

@@ -27,6 +27,6 @@ void TDmxSender::Execute()
         FDevice.Write({&FStartCode, 1});
         std::ranges::copy(FSlots, slots.begin());
         FDevice.Write(slots);
-        Sleep(std::chrono::milliseconds(FFrameDelay.load()));
+        Sleep(FrameDelay());
     }
 }

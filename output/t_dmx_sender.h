@@ -4,6 +4,7 @@
 
 #include <array>
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 
 class TSerialDevice;
@@ -20,6 +21,7 @@ public:
 
     /// Holds from the next pause on. Rates outside 1 to 44 are ignored.
     void SetFrameRate(int fps);
+    std::chrono::milliseconds FrameDelay() const { return std::chrono::milliseconds(FFrameDelay); }
 
     /// Index 0 is DMX slot 1. Holds from the next frame on.
     void SetSlot(std::size_t index, std::uint8_t level) { FSlots[index] = level; }

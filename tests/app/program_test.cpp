@@ -78,6 +78,25 @@ TEST(Program, LosesNothingToAHint)
     }
 }
 
+TEST(Program, FadesALevelAtATimeByTheRealClock)
+{
+    TProgram program;
+    program.StartOutput();
+    program.Xdotool("key shift+1 Num_Lock key --repeat 25 80"); // Keypad 8, up to 30 seconds
+    program.Xdotool("key End");
+
+    // Each level lasts three frames. A busy machine may skip many, but not all through the fade.
+    int last = 0;
+    int singleSteps = 0;
+    EXPECT_TRUE(WaitFor([&] {
+        const int level = program.Wire().Levels[0];
+        if (level != last)
+            singleSteps = level == last - 1 ? singleSteps + 1 : 0;
+        last = level;
+        return singleSteps == 5;
+    }));
+}
+
 TEST(Program, EndsOnASignalAsOnClosingEvenInMidFade)
 {
     for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {

@@ -2,6 +2,7 @@
 #include "tests/support/test_clock.h"
 #include "tests/support/threads.h"
 
+#include <QEventLoop>
 #include <QSlider>
 
 #include <numeric>
@@ -64,6 +65,7 @@ TEST_F(CutAndFade, AFadeKeepsItsScheduleAndCatchesUp)
     std::vector<int> everyPosition(255);
     std::iota(everyPosition.begin(), everyPosition.end(), 1);
     EXPECT_EQ(Moves, everyPosition);
+    EXPECT_TRUE(WaitFor([] { return !QEventLoop().processEvents(); })) << "The loop never rests";
 }
 
 TEST_F(CutAndFade, AFadeTimeOfZeroNeedsNoTimeButSkipsNoPosition)

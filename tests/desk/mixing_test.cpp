@@ -33,9 +33,8 @@ TEST_F(Mixing, BlendsTheScenesAndScalesByTheMaster)
 TEST_F(Mixing, PaintsTheLevelAsAGreyInABlackOutline)
 {
     Set("FaderA0", 200);
-    const QImage square = Find("Indicator0").grab().toImage();
-    EXPECT_EQ(square.pixel(12, 12), qRgb(200, 200, 200));
-    EXPECT_EQ(square.pixel(0, 12), qRgb(0, 0, 0));
+    EXPECT_EQ(ColorAt("Indicator0", {12, 12}).rgb(), qRgb(200, 200, 200));
+    EXPECT_EQ(ColorAt("Indicator0", {0, 12}).rgb(), qRgb(0, 0, 0));
 }
 
 TEST_F(Mixing, BlackoutHoldsEveryLevelAtZeroUntilReleased)

@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include <fcntl.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -37,6 +38,23 @@ protected:
         });
     }
 
+    /// How many programs `action` starts. They are orphans, so we adopt them to see each one end.
+    static int ProgramsStartedBy(const std::function<void()>& action)
+    {
+        prctl(PR_SET_CHILD_SUBREAPER, 1);
+        action();
+        prctl(PR_SET_CHILD_SUBREAPER, 0);
+        int count = 0;
+        while (wait(nullptr) > 0)
+            ++count;
+        return count;
+    }
+
+    static void ClickAt(int x)
+    {
+        QTest::mouseClick(Window().windowHandle(), Qt::LeftButton, {}, {x, 463});
+    }
+
     static void DoubleClickAt(int x)
     {
         QTest::mouseDClick(Window().windowHandle(), Qt::LeftButton, {}, {x, 463});
@@ -50,14 +68,13 @@ private:
 TEST_F(WebLink, ADoubleClickOnAnyPanelOpensTheAddressShown)
 {
     InstallOpener();
-    QTest::mouseClick(Window().windowHandle(), Qt::LeftButton, {}, {400, 463});
+    EXPECT_EQ(ProgramsStartedBy([] { ClickAt(400); }), 0);
     for (const int x : {10, 400, 800})
-        DoubleClickAt(x);
+        EXPECT_EQ(ProgramsStartedBy([x] { DoubleClickAt(x); }), 1) << x;
 
     EXPECT_TRUE(Opened(QByteArray("1 " LUMACORD_WEB_PAGE "\n").repeated(3)));
     EXPECT_TRUE(
         Find("StatusBar1").findChildren<QLabel*>().at(1)->text().endsWith(LUMACORD_WEB_PAGE));
-    EXPECT_EQ(waitpid(-1, nullptr, WNOHANG), -1) << "A child is left";
 }
 
 TEST_F(WebLink, TheOpenerGetsOneArgumentAndNoneOfOurFiles)
@@ -66,6 +83,7 @@ TEST_F(WebLink, TheOpenerGetsOneArgumentAndNoneOfOurFiles)
     InstallOpener(device);
     EXPECT_TRUE(ShellOpen("explorer", "a b; $(c)"));
     EXPECT_TRUE(Opened("1 a b; $(c)\n"));
+    EXPECT_EQ(waitpid(-1, nullptr, WNOHANG), -1) << "A child is left";
     close(device);
 }
 

@@ -25,6 +25,7 @@ TEST_F(OutputControl, TheWireCarriesTheLevelsFromTheFirstFrameOn)
     Click("BSend");
     EXPECT_EQ(Text("BSend"), "Stop");
     EXPECT_THAT(WaitForFrames(3), Each(Carries(kLook)));
+    EXPECT_FALSE(chip::Status().Rts);
 
     Click("BBlack");
     EXPECT_TRUE(WaitForLevels(kDark));
